@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/desktop.h"
 #include "app/qtdesktop.h"
 #include "app/settingsstore.h"

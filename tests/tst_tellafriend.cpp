@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/links.h"
 #include "outreach/tellafriend.h"
 #include "support/recordingdesktop.h"
