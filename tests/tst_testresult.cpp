@@ -179,6 +179,23 @@ private slots:
         QCOMPARE(barColour(6), QColor(154, 100, 236));
     }
 
+    void everyBarEndsOnTheSamePixelRow()
+    {
+        // The bars' bottom edge is at 2745 twips: at 15 twips to the pixel the
+        // top of row 183, so every bar's last row is 182, whatever its score.
+        const int lastRow = 2745 / 15 - 1;
+        for (const TargetScores &scores : kEveryScoreOnABar) {
+            main->openScreen(chakraTestProgram().startScreen);
+            QVERIFY(run->run(scores));
+            TestResultScreen *screen = result();
+            expectBarsEndOnRow(screen, scores, lastRow);
+            if (QTest::currentTestFailed())
+                return;
+            click(child<QPushButton>(screen, QStringLiteral("cmdChakrasBack")));
+            settle();
+        }
+    }
+
     void resultScreenAsDesigned()
     {
         TestResultScreen *screen = runTest({0, 3}, {1, 4});
@@ -196,6 +213,13 @@ private slots:
             auto *label = child<QLabel>(screen, QStringLiteral("Label%1").arg(i + 2));
             QCOMPARE(label->text(), QString::fromLatin1(axis[i]));
             QCOMPARE(twipsOf(label).y(), 2910);
+            // Centred under its bar: the name's ink reaches as far left of the
+            // bar's middle as right of it (a pixel either way), 15 twips to
+            // the pixel.
+            const auto ink = inkColumns(label->grab().toImage());
+            const double middle = (480 + 870 * i + 345 / 2.0) / 15;
+            const double inkMiddle = label->x() + (ink.first + ink.second + 1) / 2.0;
+            QVERIFY2(std::abs(inkMiddle - middle) <= 1, qPrintable(QString::fromLatin1(axis[i])));
         }
         const QRect line = twipsOf(child<QWidget>(screen, QStringLiteral("Line1")));
         QCOMPARE(line.x(), 180);
@@ -315,6 +339,113 @@ private slots:
         QVERIFY(!isOpenableAddress(QUrl(QStringLiteral("/usr/bin/xterm"))));
         QVERIFY(!isOpenableAddress(QUrl(QStringLiteral("javascript:alert(1)"))));
         QVERIFY(!isOpenableAddress(QUrl(QStringLiteral("http://"))));
+    }
+
+    void quotedAddressesAreFoundWithoutTheQuotes()
+    {
+        const QString text = QStringLiteral(
+            "Ask at 'www.padmora.example/help' or \u2018https://forum.padmora.example/x\u2019, "
+            "\"www.padmora.example/a\" and \u201chttps://forum.padmora.example/y\u201d. "
+            "Quoted twice: '\u2018www.padmora.example/z\u2019'.");
+        const auto found = findWebAddresses(text);
+        QStringList shown;
+        QStringList urls;
+        for (const DetectedAddress &a : found) {
+            shown << text.mid(a.start, a.length);
+            urls << a.url.toString();
+        }
+        // The link covers the address alone, not the quotes around it.
+        QCOMPARE(shown, (QStringList{QStringLiteral("www.padmora.example/help"),
+                                     QStringLiteral("https://forum.padmora.example/x"),
+                                     QStringLiteral("www.padmora.example/a"),
+                                     QStringLiteral("https://forum.padmora.example/y"),
+                                     QStringLiteral("www.padmora.example/z")}));
+        QCOMPARE(urls, (QStringList{QStringLiteral("https://www.padmora.example/help"),
+                                    QStringLiteral("https://forum.padmora.example/x"),
+                                    QStringLiteral("https://www.padmora.example/a"),
+                                    QStringLiteral("https://forum.padmora.example/y"),
+                                    QStringLiteral("https://www.padmora.example/z")}));
+    }
+
+    void onlyWebAndMailAddressesAreOpened()
+    {
+        struct Address {
+            const char *text;
+            bool opens;
+        };
+        const Address addresses[] = {
+            // Web and mail, whatever the case of the letters, with user
+            // names, ports and escapes.
+            {"https://www.padmora.example/help", true},
+            {"HTTPS://WWW.PADMORA.EXAMPLE/help", true},
+            {"Http://forum.padmora.example/", true},
+            {"https://ann:secret@forum.padmora.example:8443/a%20b?x=%41#top", true},
+            {"ftp://files.padmora.example/x", true},
+            {"FTP://ann@files.padmora.example:2121/%7Eann/", true},
+            {"mailto:team@padmora.example", true},
+            {"MAILTO:team%40padmora.example", true},
+            // A host, but neither web nor mail: nothing is ever handed on.
+            {"file://localhost/usr/bin/xterm", false},
+            {"FILE://localhost/usr/bin/xterm", false},
+            {"file://localhost/usr/bin/%78term", false},
+            {"File://ann@localhost:22/usr/bin/xterm", false},
+            {"smb://server/share", false},
+            {"SMB://server/share", false},
+            {"smb://ann:secret@server:445/share%20name/x.exe", false},
+            {"ssh://host.example/", false},
+            {"SSH://root@host.example:2222/", false},
+            {"sftp://host.example/x", false},
+            {"sftp://ann%40home@host.example:22/%2e%2e/etc/passwd", false},
+            {"vnc://host.example", false},
+            {"VNC://ann@host.example:5901", false},
+            {"telnet://host.example:23", false},
+            {"nfs://server/export", false},
+            // No host at all.
+            {"file:///etc/passwd", false},
+            {"/usr/bin/xterm", false},
+            {"javascript:alert(1)", false},
+            {"http://", false},
+        };
+        for (const Address &a : addresses)
+            QVERIFY2(isOpenableAddress(QUrl(QString::fromLatin1(a.text))) == a.opens, a.text);
+
+        // In a report's text, only the web and mail addresses become links.
+        QStringList texts;
+        QList<QUrl> openable;
+        for (const Address &a : addresses) {
+            texts << QString::fromLatin1(a.text);
+            if (a.opens)
+                openable << QUrl(QString::fromLatin1(a.text));
+        }
+        QList<QUrl> found;
+        for (const DetectedAddress &d : findWebAddresses(texts.join(QLatin1Char(' '))))
+            found << d.url;
+        QCOMPARE(found, openable);
+
+        // A link in the view with each address, pressed as a user would: only
+        // web and mail addresses reach the desktop.
+        TestResultScreen *screen = runTest({0}, {3});
+        QVERIFY(screen);
+        QTextBrowser *view = screen->RTB();
+        QList<QUrl> expected;
+        for (const Address &a : addresses) {
+            const QString address = QString::fromLatin1(a.text);
+            QTextCursor end(view->document());
+            end.movePosition(QTextCursor::End);
+            end.insertBlock();
+            QTextCharFormat link;
+            link.setAnchor(true);
+            link.setAnchorHref(address);
+            end.insertText(QStringLiteral("press here"), link);
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+            const QPoint at = pointOf(view, view->document()->characterCount() - 5);
+            QVERIFY2(view->anchorAt(at) == address, a.text);
+            QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+            if (a.opens)
+                expected << QUrl(address);
+            QVERIFY2(fake->opened == expected, a.text);
+        }
     }
 
     void aPressOnAnAddressOpensItOnce()
